@@ -1,0 +1,27 @@
+#pragma once
+
+// Identifiers of the program's own resources and commands.
+
+enum ResourceId : unsigned {
+    IDD_ABOUTBOX = 100,
+    IDR_MAINFRAME = 128,
+    IDR_KESTOTYPE = 129,
+    IDD_WARNING = 130,
+    IDD_PARAMETERS = 131,
+
+    IDC_SHOW_AGAIN = 1000,
+    IDC_VOLTAGE_INPUT = 1001,
+    IDC_FREQUENCY = 1002,
+    IDC_NUM_POINTS = 1003,
+
+    ID_DEVICE_ACQUIRE = 32771,
+    ID_GRAPH_AUTOZOOM = 32772,
+    ID_TOOLS_ZOOM = 32775,
+    ID_DEVICE_PARAMETERS = 32777,
+    ID_GRAPH_VOLTAGE = 32780,
+    ID_GRAPH_FFT = 32781,
+    ID_TOOLS_POINT = 32782,
+    ID_FIT_CLEAR = 32786,
+    ID_FIT_LINEAR = 32787,
+    ID_FIT_QUADRATIC = 32788,
+};
