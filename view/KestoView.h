@@ -29,6 +29,17 @@ class CKestoView : public CView {
     void OnGraphFft();
     void OnUpdateGraphFft(CCmdUI& ui);
 
+    // Graph Tools commands and the mouse (KestoViewTools.cpp).
+    void OnToolsZoom();
+    void OnUpdateToolsZoom(CCmdUI& ui);
+    void OnToolsPoint();
+    void OnUpdateToolsPoint(CCmdUI& ui);
+    void OnFitLinear();
+    void OnUpdateFitLinear(CCmdUI& ui);
+    void OnFitQuadratic();
+    void OnUpdateFitQuadratic(CCmdUI& ui);
+    void OnFitClear();
+
     CGraph m_graph;
     CPoint m_dragEnd;
     CPoint m_dragStart;
