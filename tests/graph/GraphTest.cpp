@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The graph bound to a new document's demonstration series, laid out for a 640 x 480 client.
