@@ -56,17 +56,34 @@ int CGraph::ToPixel(double position, double middle) {
     return static_cast<int>(position);
 }
 
-int CGraph::DataToPixelX(double x) const {
+double CGraph::ColumnOf(double x) const {
     const double left = m_plotLeft;
     const double right = m_plotRight;
-    return ToPixel(left + (x - m_xMin) * ((right - left) / (m_xMax - m_xMin)), (left + right) / 2);
+    return left + (x - m_xMin) * ((right - left) / (m_xMax - m_xMin));
+}
+
+double CGraph::RowOf(double y) const {
+    const double top = m_plotTop;
+    const double bottom = m_plotBottom;
+    return bottom - (y - m_yMin) * ((bottom - top) / (m_yMax - m_yMin));
+}
+
+int CGraph::DataToPixelX(double x) const {
+    return ToPixel(ColumnOf(x), (m_plotLeft + static_cast<double>(m_plotRight)) / 2);
 }
 
 int CGraph::DataToPixelY(double y) const {
-    const double top = m_plotTop;
-    const double bottom = m_plotBottom;
-    return ToPixel(bottom - (y - m_yMin) * ((bottom - top) / (m_yMax - m_yMin)),
-                   (top + bottom) / 2);
+    return ToPixel(RowOf(y), (m_plotTop + static_cast<double>(m_plotBottom)) / 2);
+}
+
+bool CGraph::MapsToPixel(double x, double y, CPoint* pixel) const {
+    const double column = ColumnOf(x);
+    const double row = RowOf(y);
+    if (std::isnan(column) || std::isnan(row)) {
+        return false;
+    }
+    *pixel = CPoint{ToPixel(column, 0.0), ToPixel(row, 0.0)};
+    return true;
 }
 
 // A plot of zero width or height has no scale; its one column or row stands for the minimum.

@@ -39,6 +39,14 @@ class CKestoView : public CView {
     void OnFitQuadratic();
     void OnUpdateFitQuadratic(CCmdUI& ui);
     void OnFitClear();
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnRButtonDblClk(unsigned flags, CPoint point) override;
+    // One step of the zoom tool's band, drawn in XOR: removes the band at m_dragEnd, moves the
+    // corner to point and draws the band there.
+    void DragRubberBand(CDC* dc, CPoint point);
 
     CGraph m_graph;
     CPoint m_dragEnd;
