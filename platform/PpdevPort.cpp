@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/major.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,7 +88,18 @@ PortAccess PpdevPort::CheckAccess() {
     if (m_fd >= 0) {
         return {true, {}};
     }
-    const int fd = ::open(m_devicePath.c_str(), O_RDWR | O_CLOEXEC);
+    // Only the driver's own devices are opened: opening another device may have effects of its own.
+    struct stat info {};
+    if (::stat(m_devicePath.c_str(), &info) != 0) {
+        return {false, PpdevRefusalMessage(m_devicePath, errno)};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return {false, PpdevRefusalMessage(m_devicePath, EISDIR)};
+    }
+    if (!S_ISCHR(info.st_mode) || major(info.st_rdev) != PP_MAJOR) {
+        return {false, PpdevRefusalMessage(m_devicePath, ENOTTY)};
+    }
+    const int fd = ::open(m_devicePath.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return {false, PpdevRefusalMessage(m_devicePath, errno)};
     }

@@ -71,6 +71,7 @@ TEST(PpdevPortTest, RefusesWhatIsNoPortAndSaysWhy) {
         {file / "parport0", "a part of its path is not a folder."},
         {folder.Path(), "it is a folder, not a device."},
         {file, "it is not a parallel-port device."},
+        {"/dev/null", "it is not a parallel-port device."},
     };
     for (const Case& c : cases) {
         PpdevPort port(c.path.string());
@@ -89,17 +90,19 @@ TEST(PpdevPortTest, RefusesWhatIsNoPortAndSaysWhy) {
 TEST(PpdevPortTest, RefusesADeviceThatThisUserMayNotOpen) {
     const ScratchFolder folder;
     ASSERT_FALSE(folder.Path().empty());
-    const fs::path device = folder.Path() / "parport0";
-    WriteFile(device, 0);
+    const fs::path locked = folder.Path() / "locked";
+    ASSERT_EQ(::mkdir(locked.c_str(), 0), 0);
+    const std::string device = (locked / "parport0").string();
     EXPECT_EXIT(
         {
             DropPrivileges();
-            PpdevPort port(device.string());
+            PpdevPort port(device);
             const PortAccess access = port.CheckAccess();
             std::cerr << access.message << std::endl;
             std::_Exit(access.granted ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "cannot be used: permission denied\\.\n.*log out and in");
+    ::chmod(locked.c_str(), 0700);
 }
 
 TEST(DirectPortTest, WithoutPrivilegeIsRefusedAndTouchesNoPort) {
