@@ -104,6 +104,6 @@ void BM_PacedRun10kHz(benchmark::State& state) {
     state.counters["max_us"] = maximum * kMicroseconds;
     state.counters["mean_error_pct"] = (meanSum / runs * kFrequency - 1.0) * 100.0;
 }
-BENCHMARK(BM_PacedRun10kHz)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PacedRun10kHz)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
