@@ -58,6 +58,7 @@ void BM_PacedRun10kHz(benchmark::State& state) {
     std::vector<double> intervals(kSamples - 1);
     double meanSum = 0.0;
     double deviationSum = 0.0;
+    double medianSum = 0.0;
     double percentile99Sum = 0.0;
     double maximum = 0.0;
     for (auto _ : state) {
@@ -92,6 +93,7 @@ void BM_PacedRun10kHz(benchmark::State& state) {
         std::sort(intervals.begin(), intervals.end());
         meanSum += mean;
         deviationSum += std::sqrt(squares / static_cast<double>(intervals.size() - 1));
+        medianSum += intervals[intervals.size() / 2];
         percentile99Sum += intervals[intervals.size() * 99 / 100];
         maximum = std::max(maximum, intervals.back());
         state.ResumeTiming();
@@ -100,6 +102,7 @@ void BM_PacedRun10kHz(benchmark::State& state) {
     constexpr double kMicroseconds = 1e6;
     state.counters["mean_us"] = meanSum / runs * kMicroseconds;
     state.counters["sd_us"] = deviationSum / runs * kMicroseconds;
+    state.counters["median_us"] = medianSum / runs * kMicroseconds;
     state.counters["p99_us"] = percentile99Sum / runs * kMicroseconds;
     state.counters["max_us"] = maximum * kMicroseconds;
     state.counters["mean_error_pct"] = (meanSum / runs * kFrequency - 1.0) * 100.0;
