@@ -1,11 +1,13 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -133,12 +135,64 @@ int WriteInPlace(const std::string& path, std::string_view data) {
     return file.Close();
 }
 
-// Creates a new, empty temporary file in folder, readable and writable as the process's file
-// creation mask allows. Returns its descriptor, or -1 with errno set.
-int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporary) {
-    const std::string stem = folder + "/." + name.substr(0, kMaxNameInTemporary) + ".";
+std::string TemporaryStem(const std::string& name) {
+    return "." + name.substr(0, kMaxNameInTemporary) + ".";
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& stem) {
+    constexpr std::size_t kSuffixLength = 12;
+    if (entry.size() != stem.size() + kSuffixLength + 4 || !entry.starts_with(stem) ||
+        !entry.ends_with(".tmp")) {
+        return false;
+    }
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(stem.size()), entry.end() - 4,
+                       [](char c) { return std::isxdigit(c) != 0; });
+}
+
+// Removes the temporary files that saves of this file left when they were killed just before
+// their rename.
+void RemoveLeftovers(const std::string& folder, const std::string& name) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) {
+        return;
+    }
+    const std::string stem = TemporaryStem(name);
+    while (const dirent* entry = ::readdir(directory)) {
+        if (IsTemporaryOf(entry->d_name, stem)) {
+            ::unlinkat(::dirfd(directory), entry->d_name, 0);
+        }
+    }
+    ::closedir(directory);
+}
+
+// Gives the file a name in folder that no other file has. Returns 0 or the error.
+int NameTemporary(int fd, const std::string& folder, const std::string& name,
+                  std::string& temporary) {
+    const std::string source = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        temporary = stem + RandomSuffix() + ".tmp";
+        temporary = folder + "/" + TemporaryStem(name) + RandomSuffix() + ".tmp";
+        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            return 0;
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+// Creates a new, empty temporary file in folder, readable and writable as the process's file
+// creation mask allows. Where the file system allows it the file has no name until it is
+// complete, so that a save killed while writing leaves nothing behind; elsewhere it is a hidden
+// file named at once. Returns its descriptor, or -1 with errno set.
+int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporary) {
+    temporary.clear();
+    if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); fd >= 0) {
+        return fd;
+    }
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temporary = folder + "/" + TemporaryStem(name) + RandomSuffix() + ".tmp";
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -169,8 +223,10 @@ void SyncFolder(const std::string& folder) {
 
 int ReplaceFile(const std::string& path, std::string_view data, const struct stat* old) {
     const std::string folder = FolderOf(path);
+    const std::string name = NameOf(path);
+    RemoveLeftovers(folder, name);
     std::string temporary;
-    FileDescriptor file(CreateTemporary(folder, NameOf(path), temporary));
+    FileDescriptor file(CreateTemporary(folder, name, temporary));
     if (file.Get() < 0) {
         return errno;
     }
@@ -181,6 +237,9 @@ int ReplaceFile(const std::string& path, std::string_view data, const struct sta
     if (error == 0 && ::fsync(file.Get()) != 0) {
         error = errno;
     }
+    if (error == 0 && temporary.empty()) {
+        error = NameTemporary(file.Get(), folder, name, temporary);
+    }
     if (const int closeError = file.Close(); error == 0) {
         error = closeError;
     }
@@ -188,7 +247,9 @@ int ReplaceFile(const std::string& path, std::string_view data, const struct sta
         error = errno;
     }
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         return error;
     }
     SyncFolder(folder);

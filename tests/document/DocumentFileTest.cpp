@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,6 +295,43 @@ TEST_F(DocumentFileTest, SaveCutOffInTheMiddleLeavesTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save claimed success, 2: wrong message";
     EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"run.txt"}));
+}
+
+// A save killed at any moment leaves the file as it was or as it was to become; the temporary file
+// of a killed save never stays beyond the next save.
+TEST_F(DocumentFileTest, SavesKilledAtRandomMomentsNeverLeaveAHalfFile) {
+    const std::string path = folder + "/run.txt";
+    CKestoDoc first;
+    FillWithRun(first);
+    first.m_voltage.count = kMaxPoints;
+    CKestoDoc second;
+    FillWithRun(second);
+    second.m_voltage.count = kMaxPoints;
+    second.m_voltage.y[kMaxPoints - 1] = 12345.0;
+    ASSERT_TRUE(first.OnSaveDocument(path));
+    const std::string firstText = ReadFile(path);
+    ASSERT_TRUE(second.OnSaveDocument(path));
+    const std::string secondText = ReadFile(path);
+    ASSERT_NE(firstText, secondText);
+
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> moment(0, 12000);
+    for (int kill = 0; kill < 100; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                (i % 2 == 0 ? first : second).OnSaveDocument(path);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(moment(random)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        const std::string text = ReadFile(path);
+        ASSERT_TRUE(text == firstText || text == secondText) << "after kill " << kill;
+    }
+    ASSERT_TRUE(first.OnSaveDocument(path));
     EXPECT_EQ(FolderEntries(), (std::set<std::string>{"run.txt"}));
 }
 
