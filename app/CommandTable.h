@@ -1,24 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
-class CFrameWnd;
-class CKestoDoc;
-class CKestoView;
+#include "FrameWnd.h"
 
-// One item of a drop-down menu; id 0 is a separator.
-struct MenuItem {
-    unsigned id;
-    const char* text;
-};
-
-struct MenuDefinition {
-    const char* title;
-    std::vector<MenuItem> items;
-};
-
-// The menu bar, top to bottom and left to right.
-const std::vector<MenuDefinition>& MenuBar();
-
-// Binds every command to its handler on the view, the document or the frame.
-void BindCommands(CFrameWnd& frame, CKestoView& view, CKestoDoc& doc);
+// Every command of the program: its menu place and text, its accelerators, its toolbar slot, its
+// prompt and the handler that runs it, with its update handler, on the view, the document, the
+// main frame or the application.
+std::span<const CommandRow> KestoCommands();

@@ -1,32 +1,43 @@
 #include "MainFrame.h"
 
-#include <QAction>
-#include <QMenuBar>
-
-#include "CommandTable.h"
+#include "FrameworkIds.h"
 #include "KestoView.h"
 
-CMainFrame::CMainFrame(CKestoDoc* doc) : m_view(new CKestoView(this)) {
-    m_view->SetDocument(doc);
-    setCentralWidget(m_view);
-    BindCommands(*this, *m_view, *doc);
-    BuildMenus();
-}
+namespace {
+
+// The panes of the status bar: the message pane, then the lock indicators.
+constexpr unsigned kIndicators[] = {
+    ID_SEPARATOR,
+    ID_INDICATOR_CAPS,
+    ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL,
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() = default;
 
-void CMainFrame::BuildMenus() {
-    for (const MenuDefinition& definition : MenuBar()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(definition.title));
-        for (const MenuItem& item : definition.items) {
-            if (item.id == 0) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = Action(item.id);
-            action->setText(QString::fromUtf8(item.text));
-            menu->addAction(action);
-        }
-        UpdateBeforeShowing(menu);
+int CMainFrame::OnCreate(CCreateContext* context) {
+    if (CFrameWnd::OnCreate(context) == -1) {
+        return -1;
     }
+    if (!m_toolBar.Create(this, CBRS_TOP, AFX_IDW_TOOLBAR) ||
+        !m_toolBar.LoadToolBar(QStringLiteral(":/kesto/toolbar.png"))) {
+        return -1;
+    }
+    if (!m_statusBar.Create(this, CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_statusBar.SetIndicators(kIndicators, 4)) {
+        return -1;
+    }
+    m_toolBar.SetBarStyle(m_toolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_toolBar);
+    return 0;
+}
+
+CKestoView* CMainFrame::View() const {
+    return static_cast<CKestoView*>(GetActiveView());
 }

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "ControlBars.h"
 #include "FrameWnd.h"
 
-class CKestoDoc;
 class CKestoView;
 
-// The main window: menu bar and the graph view in its client area.
+// The main window: menu bar, toolbar, the graph view in the client area, status bar.
 class CMainFrame : public CFrameWnd {
     Q_OBJECT
 
   public:
-    explicit CMainFrame(CKestoDoc* doc);
+    CMainFrame();
     ~CMainFrame() override;
 
-    CKestoView* View() const { return m_view; }
+    // Makes the view, then the toolbar and the status bar; -1 when one of them fails.
+    int OnCreate(CCreateContext* context) override;
+    CKestoView* View() const;
 
-  private:
-    void BuildMenus();
-
-    CKestoView* m_view;
+    CStatusBar m_statusBar;
+    CToolBar m_toolBar;
 };

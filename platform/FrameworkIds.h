@@ -43,7 +43,11 @@ enum FrameworkId : unsigned {
     ID_VIEW_TOOLBAR = AFX_IDW_TOOLBAR,
     ID_VIEW_STATUS_BAR = AFX_IDW_STATUS_BAR,
 
+    AFX_IDS_OPENFILE = 61440,
+    AFX_IDS_SAVEFILE = 61441,
+    AFX_IDS_ALLFILTER = 61442,
     AFX_IDS_UNTITLED = 61443,
+    AFX_IDP_FAILED_TO_CREATE_DOC = 61700,
 };
 
 // Mouse key-state flags passed to the view's mouse handlers.

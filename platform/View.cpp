@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "FrameworkIds.h"
+#include "WinApp.h"
 
 namespace {
 
@@ -170,9 +171,17 @@ void CView::PrintPage(QPrinter* printer, CPrintInfo* info) {
 
 void CView::RunPrintJob(CPrintInfo* info) {
     QPrinter printer(QPrinter::HighResolution);
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr) {
+        app->GetPrinterDeviceDefaults(printer);
+    }
     info->m_pPrinter = &printer;
     if (!OnPreparePrinting(info)) {
         return;
+    }
+    // The printer chosen in the print dialog is the one the next job starts from.
+    if (app != nullptr && !info->m_bDirect && !info->m_bPreview) {
+        app->SetPrinterDeviceDefaults(printer);
     }
     if (info->m_bPreview) {
         QPrintPreviewDialog preview(&printer, this);
