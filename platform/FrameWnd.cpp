@@ -170,6 +170,7 @@ QAction* CFrameWnd::Action(unsigned id) {
     }
     auto* action = new QAction(this);
     action->setData(id);
+    action->setIconVisibleInMenu(false);  // menus show check marks, not the toolbar images
     connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
     m_actions.emplace(id, action);
     return action;
