@@ -331,22 +331,28 @@ void CFrameWnd::SetIdleMessage() {
     SetMessageText(QString::fromStdString(LoadFrameworkString(AFX_IDS_IDLEMESSAGE)));
 }
 
-QString CFrameWnd::Prompt(unsigned id) const {
+const CommandRow* CFrameWnd::RowOf(unsigned id) const {
+    // The recent files share the row of the first.
+    if (id > ID_FILE_MRU_FILE1 &&
+        id < ID_FILE_MRU_FILE1 + static_cast<unsigned>(RecentFileCount())) {
+        id = ID_FILE_MRU_FILE1;
+    }
     for (const CommandRow& row : m_commands) {
         if (row.id == id) {
-            return PromptPart(row.prompt, 0);
+            return &row;
         }
     }
-    return {};
+    return nullptr;
+}
+
+QString CFrameWnd::Prompt(unsigned id) const {
+    const CommandRow* row = RowOf(id);
+    return row != nullptr ? PromptPart(row->prompt, 0) : QString();
 }
 
 QString CFrameWnd::ToolTip(unsigned id) const {
-    for (const CommandRow& row : m_commands) {
-        if (row.id == id) {
-            return PromptPart(row.prompt, 1);
-        }
-    }
-    return {};
+    const CommandRow* row = RowOf(id);
+    return row != nullptr ? PromptPart(row->prompt, 1) : QString();
 }
 
 void CFrameWnd::ShowMenuItemPrompt(QAction* action) {

@@ -132,6 +132,7 @@ class CFrameWnd : public QMainWindow {
     void BuildMenus();
     void BindCommands(const CommandTargets& targets);
     QMenu* MenuFor(const std::string& path);
+    const CommandRow* RowOf(unsigned id) const;
     void ShowMenuItemPrompt(QAction* action);
     void RefreshKeyboardLocks();
     int RecentFileCount() const;
