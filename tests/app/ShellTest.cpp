@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "AboutDlg.h"
+#include "CommandTable.h"
 #include "FrameworkIds.h"
 #include "KestoApp.h"
 #include "KestoDoc.h"
@@ -563,6 +564,26 @@ TEST_F(ShellTest, MessageBoxesCarryTheProgramNameAndTheIcon) {
         });
         EXPECT_EQ(app->DoMessageBox("run.txt was not found.", c.type), IDOK);
     }
+}
+
+// A main frame whose creation fails, as when its toolbar cannot be made.
+class FailingFrame : public CFrameWnd {
+  public:
+    int OnCreate(CCreateContext* /*context*/) override { return -1; }
+};
+
+TEST_F(ShellTest, AFrameThatCannotBeCreatedEndsTheStart) {
+    Stop();
+    CWinApp failing("Kesto FFT");
+    failing.AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+        IDR_MAINFRAME, "Kesto\n\nKesto\n\n\nKesto.Document\nKesto Document", KestoCommands(),
+        [] { return std::make_unique<CKestoDoc>(); },
+        [] { return std::make_unique<FailingFrame>(); }, [] { return new CKestoView; }));
+    CCommandLineInfo info;
+    EXPECT_FALSE(failing.ProcessShellCommand(info));
+    EXPECT_EQ(failing.m_pMainWnd, nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Failed to create empty document.");
 }
 
 }  // namespace
