@@ -48,6 +48,9 @@ class CKestoView : public CView {
     // corner to point and draws the band there.
     void DragRubberBand(CDC* dc, CPoint point);
 
+    // Device > Acquire Data (KestoViewAcquire.cpp).
+    void OnAcquireData();
+
     CGraph m_graph;
     CPoint m_dragEnd;
     CPoint m_dragStart;
