@@ -65,7 +65,8 @@ int SampleOnWorker(double* x, double* y, PortIo& port, const HighResolutionCount
     int result = 0;
     std::thread worker([&] {
         result = RunSampling(x, y, port, counter, settings, cancel, taken);
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec();
     worker.join();
@@ -75,8 +76,7 @@ int SampleOnWorker(double* x, double* y, PortIo& port, const HighResolutionCount
 
 }  // namespace
 
-void RecordRun(CKestoDoc& doc, PortIo& port, const HighResolutionCounter& counter,
-               QWidget* owner) {
+void RecordRun(CKestoDoc& doc, PortIo& port, const HighResolutionCounter& counter, QWidget* owner) {
     if (!Timer(counter).HasCounter()) {
         AfxMessageBox(kNoCounterMessage, MB_ICONEXCLAMATION);
         return;
@@ -87,8 +87,8 @@ void RecordRun(CKestoDoc& doc, PortIo& port, const HighResolutionCounter& counte
         return;
     }
 
-    const SamplingSettings settings{std::clamp(doc.m_numPoints, 0, kMaxPoints),
-                                    doc.m_inputVoltage, doc.m_frequency};
+    const SamplingSettings settings{std::clamp(doc.m_numPoints, 0, kMaxPoints), doc.m_inputVoltage,
+                                    doc.m_frequency};
     // The samples land apart from the document, which the windows go on painting meanwhile.
     auto samples = std::make_unique<DataSeries>();
     const int taken = SampleOnWorker(samples->x, samples->y, port, counter, settings, owner);

@@ -61,8 +61,9 @@ CRunProgressDlg::CRunProgressDlg(int numPoints, QWidget* parent)
 
 void CRunProgressDlg::ShowProgress(int taken, double secondsLeft) {
     m_samples->setText(QStringLiteral("Samples taken: %1 of %2").arg(taken).arg(m_numPoints));
-    m_timeLeft->setText(m_cancelRequested ? QStringLiteral("Stopping...")
-                                          : QStringLiteral("Time left: ") + TimeLeftText(secondsLeft));
+    m_timeLeft->setText(m_cancelRequested
+                            ? QStringLiteral("Stopping...")
+                            : QStringLiteral("Time left: ") + TimeLeftText(secondsLeft));
     m_bar->setValue(std::clamp(taken, 0, m_bar->maximum()));
 }
 

@@ -57,10 +57,10 @@ bool UserInputBlocker::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Close) {
         // Main windows and dialogs stay; popups and tool tips close as they always do.
         auto* widget = qobject_cast<QWidget*>(watched);
-        const bool refused = widget != nullptr && widget->isWindow() &&
-                             (widget->windowType() == Qt::Window ||
-                              widget->windowType() == Qt::Dialog) &&
-                             !IsAllowed(widget);
+        const bool refused =
+            widget != nullptr && widget->isWindow() &&
+            (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog) &&
+            !IsAllowed(widget);
         if (refused) {
             event->ignore();
             return true;
