@@ -106,10 +106,10 @@ const CommandRow kCommands[] = {
     {kView, "&Status Bar", ID_VIEW_STATUS_BAR, nullptr, -1,
      "Show or hide the status bar\nStatus Bar", BarCommand},
 
-    // The acquisition binds these two: ViewCommand<&CKestoView::OnAcquireData> and
-    // DocCommand<&CKestoDoc::OnParameters>.
-    {kDevice, "&Acquire Data", ID_DEVICE_ACQUIRE, nullptr, 7, nullptr, nullptr},
-    {kDevice, "&Parameters", ID_DEVICE_PARAMETERS, nullptr, 8, nullptr, nullptr},
+    {kDevice, "&Acquire Data", ID_DEVICE_ACQUIRE, nullptr, 7, nullptr,
+     ViewCommand<&CKestoView::OnAcquireData>},
+    {kDevice, "&Parameters", ID_DEVICE_PARAMETERS, nullptr, 8, nullptr,
+     DocCommand<&CKestoDoc::OnParameters>},
 
     {kGraph, "&Voltage vs. Time", ID_GRAPH_VOLTAGE, nullptr, 14, nullptr,
      ViewCommand<&CKestoView::OnGraphVoltage, &CKestoView::OnUpdateGraphVoltage>},

@@ -322,10 +322,7 @@ TEST_F(ShellTest, ToolbarHasFifteenButtonsInGroupsDockedAtTheTop) {
         const QToolButton* button = frame->m_toolBar.Button(id);
         ASSERT_NE(button, nullptr) << id;
         EXPECT_FALSE(button->icon().isNull()) << id;
-        // The two Device commands come with the acquisition.
-        if (id != ID_DEVICE_ACQUIRE && id != ID_DEVICE_PARAMETERS) {
-            EXPECT_TRUE(button->isEnabled()) << id;
-        }
+        EXPECT_TRUE(button->isEnabled()) << id;
     }
 }
 
