@@ -69,6 +69,8 @@ int SampleOnWorker(double* x, double* y, PortIo& port, const HighResolutionCount
             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec();
+    // The loop also ends when the application is told to quit: the run then stops at once.
+    cancel.store(true);
     worker.join();
     QApplication::restoreOverrideCursor();
     return result;
