@@ -30,7 +30,12 @@ std::string Coefficient(double value) {
 }
 
 std::string ReadoutText(DataPoint point) {
-    return "(" + FormatFixed(point.x, 3) + ", " + FormatFixed(point.y, 3) + ")";
+    std::string text = "(";
+    text += FormatFixed(point.x, 3);
+    text += ", ";
+    text += FormatFixed(point.y, 3);
+    text += ")";
+    return text;
 }
 
 std::string LinearText(LineFit fit) {
