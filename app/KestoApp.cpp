@@ -5,9 +5,11 @@
 
 #include "AboutDlg.h"
 #include "CommandTable.h"
+#include "ConverterSettings.h"
 #include "KestoDoc.h"
 #include "KestoView.h"
 #include "MainFrame.h"
+#include "MessageBox.h"
 #include "Resource.h"
 
 namespace {
@@ -33,6 +35,7 @@ bool CKestoApp::InitInstance() {
         IDR_MAINFRAME, kDocStrings, KestoCommands(), [] { return std::make_unique<CKestoDoc>(); },
         [] { return std::make_unique<CMainFrame>(); }, [] { return new CKestoView; }));
 
+    TakeConverterChoice();
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) {
@@ -40,6 +43,20 @@ bool CKestoApp::InitInstance() {
     }
     m_pMainWnd->show();
     return true;
+}
+
+void CKestoApp::TakeConverterChoice() {
+    QStringList arguments{QString()};
+    for (const std::string& argument : m_arguments) {
+        arguments << QString::fromStdString(argument);
+    }
+    if (const std::string problem = TakeConverterOption(arguments); !problem.empty()) {
+        AfxMessageBox(problem, MB_ICONEXCLAMATION);
+    }
+    m_arguments.clear();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        m_arguments.push_back(arguments[i].toStdString());
+    }
 }
 
 void CKestoApp::OnAbout() {

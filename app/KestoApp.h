@@ -11,4 +11,8 @@ class CKestoApp : public CWinApp {
     // the named file opened or printed. False when the program is to end.
     bool InitInstance() override;
     void OnAbout();
+
+  private:
+    // Takes "--converter=..." off the command line and remembers the choice for the runs.
+    void TakeConverterChoice();
 };

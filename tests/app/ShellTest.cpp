@@ -26,6 +26,7 @@
 
 #include "AboutDlg.h"
 #include "CommandTable.h"
+#include "ConverterSettings.h"
 #include "FrameworkIds.h"
 #include "KestoApp.h"
 #include "KestoDoc.h"
@@ -539,6 +540,27 @@ TEST_F(ShellTest, CommandLineOpensOrPrintsTheNamedFile) {
     ASSERT_NE(app->GetDocTemplate()->GetFrame(), nullptr);
     EXPECT_FALSE(app->GetDocTemplate()->GetFrame()->isVisible());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShellTest, ConverterOptionIsRememberedAndIsNoFileName) {
+    Stop();
+    Start({"--converter=direct"});
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Caption(), "Untitled - Kesto");
+    EXPECT_EQ(LoadConverterSettings().choice, ParseConverterChoice("direct"));
+
+    Stop();
+    Start({"--converter", "simulated", "run.txt"});
+    EXPECT_EQ(LoadConverterSettings().choice, ParseConverterChoice("simulated"));
+    EXPECT_FALSE(started);  // run.txt does not exist: the file name still counts
+
+    Stop();
+    messages.clear();
+    Start({"--converter=floppy"});
+    ASSERT_TRUE(started);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, UnknownConverterMessage("floppy"));
+    EXPECT_EQ(LoadConverterSettings().choice, ParseConverterChoice("simulated"));
 }
 
 TEST_F(ShellTest, MessageBoxesCarryTheProgramNameAndTheIcon) {
