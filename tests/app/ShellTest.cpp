@@ -451,6 +451,23 @@ TEST_F(ShellTest, OpenFailureKeepsTheDocumentAndReportsWhy) {
     EXPECT_EQ(VisibleRecentFiles(), std::vector<std::string>{"&1 run.txt"});
 }
 
+TEST_F(ShellTest, ARecentFileRemovedSinceItWasListedIsReportedAndChangesNothing) {
+    const std::string run = WriteDataFile("run.txt");
+    const std::string other = WriteDataFile("other.txt");
+    ASSERT_NE(app->OpenDocumentFile(run), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(other), nullptr);
+    auto* doc = static_cast<CKestoDoc*>(app->GetDocTemplate()->GetDocument());
+    doc->m_voltage.y[0] = 42.0;  // contents that no file holds
+    ASSERT_EQ(std::remove(run.c_str()), 0);
+
+    EXPECT_TRUE(frame->OnCmdMsg(ID_FILE_MRU_FILE2));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, run + " was not found.");
+    EXPECT_EQ(Caption(), "other.txt - Kesto");
+    EXPECT_EQ(doc->GetPathName(), other);
+    EXPECT_EQ(doc->m_voltage.y[0], 42.0);
+}
+
 TEST_F(ShellTest, AboutBoxShowsNameAndVersionAndClosesWithEnterOrEscape) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         bool shown = false;
