@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -94,6 +95,10 @@ void CGraph::ClearStatusBox(CDC* dc) {
 }
 
 void CGraph::DrawCrosshair(CDC* dc, int x, int y) {
+    // A crosshair that far off the surface is invisible; pinning it keeps its arms inside the int
+    // range, and drawing it twice at the same pixel still draws it at the same place.
+    x = std::clamp(x, -kPixelLimit, kPixelLimit);
+    y = std::clamp(y, -kPixelLimit, kPixelLimit);
     dc->MoveTo(x - kArm, y);
     dc->LineTo(x + kArm, y);
     dc->MoveTo(x, y - kArm);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -367,6 +368,38 @@ TEST_F(GraphToolsTest, AReadoutMappedLeftOfTheClientStaysPlacedWithoutMarkerOrTe
     ASSERT_EQ(texts().size(), 23u);
     EXPECT_EQ(texts().back().left, 640 - 120);
     EXPECT_EQ(graph().m_pointData, exact);
+}
+
+}  // namespace
+
+namespace {
+
+// Found by fuzzing: marks placed at the ends of the int range drew their arms past it.
+TEST_F(GraphToolsTest, MarksAtTheEndsOfTheIntRangeComeAndGoCleanly) {
+    const CPoint far[] = {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}};
+    graph().SetToolMode(dc(), ModePoint);
+    for (const CPoint p : far) {
+        graph().ShowPoint(dc(), p.x, p.y);
+    }
+    graph().SetToolMode(dc(), ModeQuadratic);
+    for (const CPoint p : far) {
+        graph().AddQuadraticPoint(dc(), p.x, p.y);
+    }
+    graph().SetToolMode(dc(), ModeLinear);
+    graph().AddLinearPoint(dc(), INT_MIN, 5);
+    graph().AddLinearPoint(dc(), INT_MAX, 5);
+    graph().SetToolMode(dc(), ModeNone);
+    texts().clear();
+    std::vector<std::uint32_t> withoutBox = pixels();
+    std::vector<std::uint32_t> expected = plain;
+    // The status box is blank now; everything else is as before.
+    for (int y = 460; y < 480; ++y) {
+        for (int x = 440; x < 640; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x);
+            withoutBox[i] = expected[i] = kWhitePixel;
+        }
+    }
+    EXPECT_EQ(withoutBox, expected);
 }
 
 }  // namespace
