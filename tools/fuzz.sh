@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# each for a bounded time, starting from its seed corpus in fuzz/corpus/<name>. Any crash or
-# sanitizer report fails the run; the input that caused it is kept in build/fuzz/findings.
+# each for a bounded time, starting from its seed corpus in fuzz/corpus/<name> and with the
+# words of fuzz/dictionaries/<name>.dict. Any crash or sanitizer report fails the run; the input
+# that caused it is kept in build/fuzz/findings.
 #   tools/fuzz.sh [seconds per target]      (default 60)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,8 +23,13 @@ for target in "$build"/fuzz/fuzz_*; do
     if [ -d "$top/fuzz/corpus/$name" ]; then
         cp -r "$top/fuzz/corpus/$name/." "$work/"
     fi
+    dictionary=()
+    if [ -f "$top/fuzz/dictionaries/$name.dict" ]; then
+        dictionary=(-dict="$top/fuzz/dictionaries/$name.dict")
+    fi
     echo "-- fuzzing $name for ${seconds}s"
-    if ! "$target" "$work" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! "$target" "$work" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 \
+        -rss_limit_mb=2048 \
         -artifact_prefix="$build/findings/$name-" -print_final_stats=1 2>"$build/$name.log"; then
         echo "!! $name failed; its report:"
         tail -n 60 "$build/$name.log"
