@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 #include "AdcBox.h"
+#include "SamplingRun.h"
 #include "SimulatedConverterBox.h"
 #include "Timer.h"
 
@@ -47,8 +49,9 @@ void BM_TimerStartStopElapsed(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerStartStopElapsed);
 
-// A run of 10000 samples at 10 kHz on the simulated box, paced as the acquisition paces it: the
-// period timer starts at the top of each pass, and the pass ends when it shows a whole period.
+// A run of 10000 samples at 10 kHz on the simulated box through the acquisition's own sampling
+// loop, on the calling thread: the spread of the intervals (the acquisition's benchmark runs the
+// same loop on a worker thread, as a run does).
 void BM_PacedRun10kHz(benchmark::State& state) {
     constexpr int kSamples = 10000;
     constexpr double kFrequency = 10000.0;
@@ -62,19 +65,10 @@ void BM_PacedRun10kHz(benchmark::State& state) {
     double percentile99Sum = 0.0;
     double maximum = 0.0;
     for (auto _ : state) {
-        AdcBox box(simulated);
-        Timer period;
-        Timer run;
-        run.Start();
-        for (int i = 0; i < kSamples; ++i) {
-            period.Start();
-            run.Stop();
-            volts[i] = box.ReadVolts(5.0);
-            times[i] = run.Elapsed();
-            do {
-                period.Stop();
-            } while (period.Elapsed() < 1.0 / kFrequency);
-        }
+        std::atomic<bool> cancel{false};
+        std::atomic<int> taken{0};
+        RunSampling(times.data(), volts.data(), simulated, SystemCounter(),
+                    {kSamples, 5.0, kFrequency}, cancel, taken);
         benchmark::DoNotOptimize(volts.data());
 
         state.PauseTiming();
