@@ -1,15 +1,13 @@
 #include "ConverterSettings.h"
 
-#include <QSettings>
 #include <charconv>
 #include <optional>
 
 #include "NumberFormat.h"
+#include "WinApp.h"
 
 namespace {
 
-const char* const kOrganization = "Local AppWizard-Generated Applications";
-const char* const kApplication = "Kesto FFT";
 const char* const kSection = "Converter";
 const char* const kPortKey = "Port";
 const char* const kInputVoltageKey = "InputVoltage";
@@ -29,37 +27,43 @@ std::optional<double> ParseNumber(const std::string& text) {
     return value;
 }
 
+// The converter's section of the application's settings store. Without an application object
+// there is no store: every value reads as missing and nothing is written.
+std::string ReadText(const char* key) {
+    const CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetProfileString(kSection, key) : std::string();
+}
+
+void WriteText(const char* key, const std::string& text) {
+    if (CWinApp* app = AfxGetApp()) {
+        app->WriteProfileString(kSection, key, text);
+    }
+}
+
 // Keeps `value` when the store holds no readable number under the key.
-void ReadNumber(const QSettings& store, const char* key, double& value) {
-    if (const auto number = ParseNumber(store.value(key).toString().toStdString())) {
+void ReadNumber(const char* key, double& value) {
+    if (const auto number = ParseNumber(ReadText(key))) {
         value = *number;
     }
 }
 
-void WriteNumber(QSettings& store, const char* key, double value) {
-    store.setValue(key, QString::fromStdString(FormatGeneral(value, 17)));
+void WriteNumber(const char* key, double value) {
+    WriteText(key, FormatGeneral(value, 17));
 }
-
-// The converter's section of the program's settings store.
-class ConverterStore : public QSettings {
-  public:
-    ConverterStore() : QSettings(kOrganization, kApplication) { beginGroup(kSection); }
-};
 
 }  // namespace
 
 ConverterSettings LoadConverterSettings() {
-    ConverterStore store;
     ConverterSettings settings;
-    if (const auto choice = ParseConverterChoice(store.value(kPortKey).toString().toStdString())) {
+    if (const auto choice = ParseConverterChoice(ReadText(kPortKey))) {
         settings.choice = *choice;
     }
     SimulatedBoxSettings box;
-    ReadNumber(store, kInputVoltageKey, box.inputVoltage);
-    ReadNumber(store, kOffsetKey, box.signal.offset);
-    ReadNumber(store, kAmplitudeKey, box.signal.amplitude);
-    ReadNumber(store, kFrequencyKey, box.signal.frequency);
-    ReadNumber(store, kNoiseKey, box.signal.noise);
+    ReadNumber(kInputVoltageKey, box.inputVoltage);
+    ReadNumber(kOffsetKey, box.signal.offset);
+    ReadNumber(kAmplitudeKey, box.signal.amplitude);
+    ReadNumber(kFrequencyKey, box.signal.frequency);
+    ReadNumber(kNoiseKey, box.signal.noise);
     if (box.IsValid()) {
         settings.box = box;
     }
@@ -67,13 +71,12 @@ ConverterSettings LoadConverterSettings() {
 }
 
 void SaveConverterSettings(const ConverterSettings& settings) {
-    ConverterStore store;
-    store.setValue(kPortKey, QString::fromStdString(ConverterChoiceText(settings.choice)));
-    WriteNumber(store, kInputVoltageKey, settings.box.inputVoltage);
-    WriteNumber(store, kOffsetKey, settings.box.signal.offset);
-    WriteNumber(store, kAmplitudeKey, settings.box.signal.amplitude);
-    WriteNumber(store, kFrequencyKey, settings.box.signal.frequency);
-    WriteNumber(store, kNoiseKey, settings.box.signal.noise);
+    WriteText(kPortKey, ConverterChoiceText(settings.choice));
+    WriteNumber(kInputVoltageKey, settings.box.inputVoltage);
+    WriteNumber(kOffsetKey, settings.box.signal.offset);
+    WriteNumber(kAmplitudeKey, settings.box.signal.amplitude);
+    WriteNumber(kFrequencyKey, settings.box.signal.frequency);
+    WriteNumber(kNoiseKey, settings.box.signal.noise);
 }
 
 std::string TakeConverterOption(QStringList& arguments) {
@@ -101,8 +104,7 @@ std::string TakeConverterOption(QStringList& arguments) {
     if (!choice) {
         return UnknownConverterMessage(text);
     }
-    ConverterStore store;
-    store.setValue(kPortKey, QString::fromStdString(ConverterChoiceText(*choice)));
+    WriteText(kPortKey, ConverterChoiceText(*choice));
     return {};
 }
 

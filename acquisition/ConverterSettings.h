@@ -9,7 +9,8 @@
 #include "SimulatedConverterBox.h"
 
 // The user's converter: which port, and the simulated box's jumper and signal. Kept in the
-// settings store in a section of its own; values missing or unreadable there read as defaults.
+// application's settings store in a section of its own; values missing or unreadable there read
+// as defaults.
 struct ConverterSettings {
     ConverterChoice choice;
     SimulatedBoxSettings box;

@@ -17,6 +17,7 @@
 #include "DialogDriver.h"
 #include "FakeCounter.h"
 #include "KestoView.h"
+#include "ProgramApp.h"
 #include "Resource.h"
 #include "RunProgressDlg.h"
 #include "Spectrum.h"
@@ -103,6 +104,7 @@ class AcquireTest : public ::testing::Test {
         EXPECT_FALSE(doc.IsModified());
     }
 
+    ProgramApp app;
     CKestoDoc doc;
     CKestoView view;
     RecordedMessages messages;

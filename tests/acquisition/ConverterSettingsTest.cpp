@@ -5,6 +5,7 @@
 #include "ConverterSettings.h"
 #include "DirectPort.h"
 #include "PpdevPort.h"
+#include "ProgramApp.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ class ConverterSettingsTest : public ::testing::Test {
     static ConverterChoice Device(const char* path) {
         return {ConverterChoice::Kind::Device, path};
     }
+
+    ProgramApp app;
 };
 
 TEST_F(ConverterSettingsTest, TakesTheOptionOutOfTheArgumentsAndStoresIt) {
