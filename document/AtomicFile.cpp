@@ -13,6 +13,8 @@
 #include <ctime>
 #include <utility>
 
+#include "PathName.h"
+
 namespace {
 
 constexpr int kMaxLinks = 40;
@@ -41,19 +43,6 @@ class FileDescriptor {
   private:
     int m_fd;
 };
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 int WriteAll(int fd, std::string_view data) {
     constexpr std::size_t kMaxWrite = std::size_t{1} << 30;
@@ -223,7 +212,7 @@ void SyncFolder(const std::string& folder) {
 
 int ReplaceFile(const std::string& path, std::string_view data, const struct stat* old) {
     const std::string folder = FolderOf(path);
-    const std::string name = NameOf(path);
+    const std::string name = FileNameOf(path);
     RemoveLeftovers(folder, name);
     std::string temporary;
     FileDescriptor file(CreateTemporary(folder, name, temporary));

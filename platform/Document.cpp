@@ -7,16 +7,9 @@
 #include <cerrno>
 
 #include "MessageBox.h"
+#include "PathName.h"
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool IsFolder(const std::string& path) {
     struct stat info {};
@@ -83,6 +76,5 @@ bool CDocument::OnSaveDocument(const std::string& /*path*/) {
 
 void CDocument::SetPathName(const std::string& path) {
     m_pathName = path;
-    const auto slash = path.find_last_of('/');
-    SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
+    SetTitle(FileNameOf(path));
 }
