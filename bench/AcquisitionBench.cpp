@@ -14,10 +14,10 @@ namespace {
 
 // The sampling of a run as Device > Acquire Data performs it: the paced loop on a worker thread,
 // on the simulated box over the system counter, 10000 samples at 10 kHz. Reports the mean and
-// median interval between time stamps and how far the intervals stray from the 100 us period.
-// Each pass is paced from the start of the one before, so a stall of the thread (another
-// program, the hypervisor) lengthens the run by its whole length; the stalls (intervals over
-// 1 ms) and the mean of the other intervals are reported apart.
+// median interval between time stamps, their standard deviation, and how far the intervals stray
+// from the 100 us period. Each pass is paced from the start of the one before, so a stall of the
+// thread (another program, the hypervisor) lengthens the run by its whole length; the stalls
+// (intervals over 1 ms) and the mean of the other intervals are reported apart.
 void BM_AcquireRun10kHz(benchmark::State& state) {
     constexpr int kSamples = 10000;
     constexpr double kFrequency = 10000.0;
@@ -31,6 +31,7 @@ void BM_AcquireRun10kHz(benchmark::State& state) {
     std::vector<double> deviations(kSamples - 1);
     double mean = 0.0;
     double median = 0.0;
+    double spread = 0.0;
     double steadyMean = 0.0;
     double stalls = 0.0;
     double p99 = 0.0;
@@ -66,6 +67,11 @@ void BM_AcquireRun10kHz(benchmark::State& state) {
             }
         }
         steadyMean = steadyCount > 0 ? steadySum / steadyCount : 0.0;
+        double squares = 0.0;
+        for (const double interval : intervals) {
+            squares += (interval - mean) * (interval - mean);
+        }
+        spread = std::sqrt(squares / (kSamples - 2));
         std::sort(intervals.begin(), intervals.end());
         std::sort(deviations.begin(), deviations.end());
         median = intervals[intervals.size() / 2];
@@ -76,6 +82,7 @@ void BM_AcquireRun10kHz(benchmark::State& state) {
     state.counters["mean_us"] = mean * kMicroseconds;
     state.counters["mean_error_pct"] = (mean / kPeriod - 1.0) * 100.0;
     state.counters["median_us"] = median * kMicroseconds;
+    state.counters["sd_us"] = spread * kMicroseconds;
     state.counters["p99_deviation_us"] = p99 * kMicroseconds;
     state.counters["max_deviation_us"] = worst * kMicroseconds;
     state.counters["stalls"] = stalls;
